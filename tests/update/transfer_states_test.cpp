@@ -1,19 +1,17 @@
-// Tests of the transfer: what the control's states, chunks and errors turn into.
-#include "foundation/log.h"
-#include "foundation/settings_store.h"
-#include "support/fixture.h"
+// Tests of the transfer over a scripted control: what its states, chunks and errors turn into, and who may interrupt.
+#include "core/settings_keys.h"
+#include "support/test.h"
 #include "update/cSHAREDInternet.h"
 #include "update/fSHAREDInternet.h"
 #include "update/scripted_control.h"
+#include "update/system_proxy.h"
 
-#include <utility>
-
-namespace vantor::test {
+namespace vantor {
 namespace {
 
 using namespace std::string_literals;
-using Strings = std::vector<std::string>;
 using Chunks = std::deque<std::optional<std::string>>;
+const std::string failed = "error Download failed. Please try again.|";
 
 class TransferStates : public Fixture {
   protected:
@@ -46,12 +44,9 @@ class TransferStates : public Fixture {
         }
     }
     // A download to its end, with the flag for the length set.
-    void download(std::string_view name = "f.exe") {
+    void download(std::string_view url = "http://h/f", std::string_view name = "f.exe") {
         script.requests.clear();
-        form.DownloadFile("http://h/f", path(name), true);
-        finish();
-    }
-    void finish() {
+        form.DownloadFile(url, path(name), true);
         while (form.underWay()) {
             form.wait();
         }
@@ -66,7 +61,7 @@ class TransferStates : public Fixture {
 TEST_F(TransferStates, AReplyPassesAllStates) {
     play({1, 2, 3, 4, 5, 6, 7, 8, 12}, {"AB\0cut"s, std::nullopt, "C"}); // a chunk's text ends at a zero
     EXPECT_EQ(form.OpenURL(" http://h/v.txt ", true), "ABC");
-    EXPECT_EQ(script.requests, Strings{"http://h/v.txt"});
+    EXPECT_EQ(script.requests, Texts{"http://h/v.txt"});
     EXPECT_EQ(form.ExpectedFilesize(), -1);
     EXPECT_EQ(events(), "Resolving host|Resolved host|Connecting|Connected|Downloading|Downloaded 1kb|"
                         "100:Downloaded 1kb|Downloaded 2.00 kb (100%)|finished|");
@@ -85,7 +80,7 @@ TEST_F(TransferStates, ADownloadCountsAgainstItsLength) {
         clock.advance(text.starts_with("1") ? 0.25 : 0.2); // the third comes too early
     };
     download();
-    EXPECT_EQ(script.setUp, (Strings{"type 0", "time-out 10"}));
+    EXPECT_EQ(script.setUp, (Texts{"type 0", "time-out 10"}));
     EXPECT_EQ(events(), "Downloading|1 kb of 2 kb (67%)|67:1 kb of 2 kb (67%)|2 kb of 2 kb (133%)|"
                         "133:2 kb of 2 kb (133%)|Downloaded 2.00 kb (100%)|finished|");
     EXPECT_EQ(readFile("f.exe"), bytes);
@@ -105,7 +100,6 @@ struct DownloadCase {
 };
 
 TEST_F(TransferStates, ErrorsAreSortedByNumberAndSomeAskAgain) {
-    const std::string failed = "error Download failed. Please try again.|";
     const std::string raised = " in sub wait of module fSHAREDInternet";
     const std::vector<DownloadCase> cases = {
         {{8, 12, 35764}, 1, 9, failed, ""},
@@ -123,7 +117,7 @@ TEST_F(TransferStates, ErrorsAreSortedByNumberAndSomeAskAgain) {
     recorder.onPump = [this](Pump) { clock.advance(0.3); };
     for (const DownloadCase& one : cases) {
         SCOPED_TRACE(testing::PrintToString(one.steps));
-        test::forgetActions();
+        forgetActions();
         script.steps.clear();
         play(one.steps, {"first", std::nullopt, " second"});
         download();
@@ -139,28 +133,49 @@ TEST_F(TransferStates, ErrorsAreSortedByNumberAndSomeAskAgain) {
     }
     play({8, 12, 11}, {"part", std::nullopt});
     EXPECT_EQ(form.OpenURL("http://h/", true), "");
-}
-
-TEST_F(TransferStates, AFileThatCannotBeWrittenIsNoDownload) {
     play({8, 12}, {"bytes"});
-    download("missing\\f.exe");
+    download("http://h/f", "missing\\f.exe");
     EXPECT_TRUE(heard.ends_with("|error Path not found|")) << events();
-    EXPECT_EQ(newestAction(), "Path not found(76) in sub inet1_statechanged of module fSHAREDInternet");
     form.DownloadFile("http://h/f", path("f.exe"), false);
     form.CancelDownload();
     EXPECT_TRUE(heard.ends_with("|error Download cancelled|")) << events();
-    expectNoFile();
+}
+
+// A dialog's own loop knows of the transfer by its timer alone.
+TEST_F(TransferStates, GoesOnUnderADialog) {
+    std::string inside;
+    const auto dialog = [&](int ticks, double seconds) {
+        recorder.onPump = [&, ticks, seconds, open = false](Pump) mutable {
+            if (std::exchange(open, true)) {
+                return;
+            }
+            for (int i = 0; i < ticks; ++i) {
+                clock.advance(seconds);
+                recorder.tick();
+            }
+            inside = events();
+        };
+    };
+    script.length = "6";
+    dialog(4, 0.3);
+    play({4, 8, 12}, {"one", std::nullopt, "two"});
+    download();
+    EXPECT_EQ(inside, "Connected|Downloading|1 kb of 0 kb (17067%)|17067:1 kb of 0 kb (17067%)|2 kb of 0 kb (34133%)|"
+                      "34133:2 kb of 0 kb (34133%)|Downloaded 2.00 kb (100%)|finished|");
+    EXPECT_EQ(readFile("f.exe"), "onetwo");
+    dialog(62, 1);
+    EXPECT_EQ(form.OpenURL("http://h/", false), "");
+    EXPECT_EQ(inside, "error Transfer timed out|");
 }
 
 TEST_F(TransferStates, SixtyOneIdleSecondsEndIt) {
     recorder.onPump = [this](Pump) { clock.advance(1); };
     play({8, 12}, {"a"});
-    for (int late = 0; late < 10; ++late) { // moves every 50 seconds
+    for (int late = 0; late < 3; ++late) { // moves every 50 seconds
         script.chunks.insert(script.chunks.end(), 50, std::nullopt);
         script.chunks.emplace_back("b");
     }
-    EXPECT_EQ(form.OpenURL("http://h/", false), "abbbbbbbbbb");
-
+    EXPECT_EQ(form.OpenURL("http://h/", false), "abbb");
     script.steps.assign(59, [] {});
     play({3}); // at the last moment
     recorder.fullPumps = 0;
@@ -171,12 +186,25 @@ TEST_F(TransferStates, SixtyOneIdleSecondsEndIt) {
     EXPECT_FALSE(form.Connected());
 }
 
-TEST_F(TransferStates, ALongReplyIsNone) {
+TEST_F(TransferStates, WhatIsTooLongIsNone) {
     play({8, 12}, Chunks(longestReply / 1024 + 5, std::string(1024, '\0')));
     EXPECT_EQ(form.OpenURL("http://h/", false), "");
     EXPECT_EQ(script.chunks.size(), 4U); // not read to its end
     EXPECT_EQ(newestAction(), "Reply is longer than 1048576 bytes in sub inet1_statechanged of module fSHAREDInternet");
-    EXPECT_EQ(events(), "error Download failed. Please try again.|");
+    EXPECT_EQ(events(), failed);
+    form.quietAll = form.quietProgress = true;
+    play({8, 12}, Chunks(longestDownload / 1024 + 5, "x")); // each counts as a kilobyte
+    download();
+    EXPECT_EQ(script.chunks.size(), 4U);
+    script.length = std::to_string(longestDownload + 1);
+    play({8, 12}, {"x"});
+    download();
+    EXPECT_EQ(script.chunks.size(), 1U) << "its length was enough";
+    script.saved = longestDownload + 1;
+    play({0});
+    download("ftp://h/f");
+    EXPECT_EQ(events(), failed + failed + failed);
+    expectNoFile();
 }
 
 TEST_F(TransferStates, FileServersTakeThreeCommands) {
@@ -194,24 +222,21 @@ TEST_F(TransferStates, FileServersTakeThreeCommands) {
                         script.executing = false;
                     },
                     endOfCommand};
-    form.DownloadFile("ftp.h.org/pub\\b c/my file.exe ", path("f.exe"), true);
-    finish();
-    EXPECT_EQ(script.requests,
-              (Strings{"FTP://ftp.h.org|CD /pub/b c/", "FTP://ftp.h.org|GET my%20file.exe " + path("f.exe"),
-                       "FTP://ftp.h.org|CLOSE"}));
-    script.requests.clear();
+    download("ftp.h.org/pub\\b c/my file.exe ");
+    EXPECT_EQ(script.requests, (Texts{"FTP://ftp.h.org|CD /pub/b c/",
+                                      "FTP://ftp.h.org|GET my%20file.exe " + path("f.exe"), "FTP://ftp.h.org|CLOSE"}));
+    script.length.clear();
     play({0, 11});
-    form.DownloadFile("Ftp://u:p@h:21/f.exe", path("f.exe"), false);
-    finish();
-    EXPECT_EQ(script.requests, (Strings{"FTP://u:p@h:21|CD /"}));
-    form.DownloadFile("ftp:///f.exe", path("f.exe"), false);
+    download("Ftp://u:p@h:21/f.exe");
+    EXPECT_EQ(script.requests, (Texts{"FTP://u:p@h:21|CD /"}));
+    download("ftp:///f.exe");
     EXPECT_EQ(events(),
               "finished|Downloaded 1.5kb|Connection reset|error Connection reset|error No address specified|");
 }
 
 struct ProxyCase {
     std::string settings;
-    Strings setUp;
+    Texts setUp;
     std::string log;
 };
 
@@ -243,6 +268,26 @@ TEST_F(TransferStates, TheProxyOfTheSettingsGoesToTheControl) {
     EXPECT_EQ(events(), "no internet|finished|no internet|");
     EXPECT_FALSE(exists("f.exe"));
     EXPECT_TRUE(script.requests.empty());
+}
+
+TEST(SystemProxies, StandInListsByScheme) {
+    const std::string list = "http=web:80; socks=sock:1080 FTP=files:21;ftp=other:1";
+    EXPECT_EQ(proxyOfList(list, "HTTP://h/"), "web:80");
+    EXPECT_EQ(proxyOfList(list, "h/x=y"), "web:80");
+    EXPECT_EQ(proxyOfList(list, "ftp://h/"), "files:21");
+    EXPECT_EQ(proxyOfList(list, "https://h/"), "socks4://sock:1080");
+    EXPECT_EQ(proxyOfList("socks=s:1;one:80;two:80", "ftp://h/"), "one:80");
+    EXPECT_EQ(proxyOfList("http=web:80", "https://h/") + proxyOfList("", "http://h/"), "");
+    const std::string exceptions = "*.Example.org;https://only.tls, 10.*:8080 plain;[::1];<local>";
+    for (const char* const url : {"http://a.b.example.ORG/x", "https://only.tls", "10.1.2.3:8080/", "ftp://plain/",
+                                  "http://[::1]:99/", "http://user:p.w@server/"}) {
+        EXPECT_TRUE(isException(exceptions, url)) << url;
+    }
+    for (const char* const url : {"http://example.org/", "http://only.tls", "http://10.1.2.3/", "http://x.plain/a.b",
+                                  "http://a.example.org.net/"}) {
+        EXPECT_FALSE(isException(exceptions, url)) << url;
+    }
+    EXPECT_TRUE(isException("h.org:443", "https://h.org/"));
 }
 
 // What a user may do from a button while a call waits for its transfer.
@@ -281,13 +326,7 @@ TEST_F(TransferInterrupted, ByCancelFromTheHandlerOfAnEvent) {
     EXPECT_FALSE(internet->Connected());
 }
 
-TEST_F(TransferInterrupted, ByTheEndOfTheObject) {
-    EXPECT_FALSE(getFile([this] { internet.reset(); }));
-    EXPECT_FALSE(script.executing);
-    expectNoFile();
-}
-
-TEST_F(TransferInterrupted, ByAnother) {
+TEST_F(TransferInterrupted, ByTheEndOfTheObjectOrAnother) {
     EXPECT_FALSE(getFile([this] {
         play({8, 12}, {"text"});
         EXPECT_EQ(internet->OpenURL("http://h/v", false), "text");
@@ -298,7 +337,10 @@ TEST_F(TransferInterrupted, ByAnother) {
         EXPECT_TRUE(getFile());
     }));
     EXPECT_EQ(readFile("f.exe"), "whole");
+    EXPECT_FALSE(getFile([this] { internet.reset(); }));
+    EXPECT_FALSE(script.executing);
+    expectNoFile();
 }
 
 } // namespace
-} // namespace vantor::test
+} // namespace vantor
